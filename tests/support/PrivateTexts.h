@@ -28,6 +28,7 @@ inline constexpr PrivateText privateTexts[] = {
     {"password=hunter2", "hunter2"},
     {"\"authorization\": \"hunter2\"", "hunter2"},
     {"Bearer hunter2", "hunter2"},
+    {"Cookie: hunter2", "hunter2"},
     {"eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.dozjgNryP4J3jVmNHl0w5N", "dozjgNry"},
     {"MC4CAQAwBQYDK2VwBCIEIJ1hsZ3v/VpguoRK9JLsLMREScVpezJpGXA7rAMcrn9g", "JLsLMREScVpez"},
     {"6f1d2c3b4a5968778695a4b3c2d1e0f0", "6f1d2c3b"},
