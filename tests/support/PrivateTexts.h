@@ -9,8 +9,10 @@ namespace tarnik {
 
 // The names that the tests of the redaction use.
 inline Redaction::Names privateNames() {
-    return {
-        .userFolder = "/home/alice.miller", .users = {"alice.miller", "Alice Miller"}, .hosts = {"maple-42"}};
+    return {.userFolder = "/home/alice.miller",
+            .users = {"alice.miller", "Alice Miller"},
+            .hosts = {"maple-42"},
+            .resolvedFolder = "/data/people/amiller"};
 }
 
 // A text with something private, and the part that must not be left of it.
@@ -27,6 +29,16 @@ inline constexpr PrivateText privateTexts[] = {
     {"https://me:hunter2@proxy.example:8080", "hunter2"},
     {"password=hunter2", "hunter2"},
     {"\"authorization\": \"hunter2\"", "hunter2"},
+    {"http://hunter2:pw@proxy:3128", "hunter2"},
+    {"http://u:hunt:er2@h", "hunt"},
+    {"--token hunter2", "hunter2"},
+    {"/cb?state=1&token=hunter2", "hunter2"},
+    {"error:token=hunter2", "hunter2"},
+    {R"({\"token\":\"hunter2\"})", "hunter2"},
+    {R"("password": "two hunter2")", "hunter2"},
+    {"Cookie: a=1; sid=hunter2", "hunter2"},
+    {"authorization: bearer hunter2", "hunter2"},
+    {"session=hunter2", "hunter2"},
     {"Bearer hunter2", "hunter2"},
     {"Cookie: hunter2", "hunter2"},
     {"eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.dozjgNryP4J3jVmNHl0w5N", "dozjgNry"},
@@ -40,6 +52,12 @@ inline constexpr PrivateText privateTexts[] = {
     {"fe80::1c2d:3e4f", "1c2d"},
     {"[2001:db8::7]:443", "2001:db8"},
     {"a4:83:e7:12:9c:0d", "a4:83"},
+    {"a4-83-e7-12-9c-0d", "a4-83"},
+    {"a483.e712.9c0d", "a483"},
+    {"bob.smith%40mail.example", "bob"},
+    {"%2Fhome%2Falice.miller%2F.tarnik", "alice"},
+    {"/Users/bob/Library", "bob"},
+    {"/data/people/amiller/.tarnik", "people"},
     {"/home/alice.miller/.tarnik/node", "alice"},
     {"file:/home/alice.miller", "alice"},
     {"alice.miller@maple-42", "maple"},
